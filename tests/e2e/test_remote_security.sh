@@ -93,7 +93,7 @@ wait_window '^Cuecraft 1\.3\.2\.44$' 10 >/dev/null || fail "the editor did not c
 # A dialog of the program is open: refused with 409, nothing plays.
 send_keys alt+h Down Return
 wait_window '^About Cuecraft$' 10 >/dev/null || fail "Help > About showed no About box"
-code=$(code_of "${auth[@]}" -o "$E2E_TMP/busy.json" -X POST "$URL/api/play")
+code=$(curl -s -o "$E2E_TMP/busy.json" -w '%{http_code}' -m 10 "${auth[@]}" -X POST "$URL/api/play")
 [ "$code" = 409 ] || fail "a play while About is open answered $code"
 [ "$(field result <"$E2E_TMP/busy.json")" = busy ] || fail "409 said $(cat "$E2E_TMP/busy.json")"
 [ "$(state | field playing)" = false ] || fail "a play while About was open played"
@@ -104,12 +104,15 @@ wait_gone '^About Cuecraft$' 10 || fail "Esc did not close the About box"
 [ "$(code_of -X POST "$URL/api/play")" = 401 ] || fail "a play without a key was not refused"
 [ "$(code_of "$URL/api/state?key=$KEY")" = 200 ] || fail "the key in the address refused"
 [ "$(code_of -b "cuecraft_key=$KEY" "$URL/api/state")" = 200 ] || fail "the key cookie refused"
-for i in 1 2 3 4 5; do
-    code=$(code_of -H 'Authorization: Bearer 0123456789abcdef0123456789abcdef' -X POST "$URL/api/play")
-    [ "$code" = 401 ] || fail "wrong key $i answered $code"
+wrong() { code_of -H 'Authorization: Bearer 0123456789abcdef0123456789abcdef' -X POST "$URL/api/play"; }
+for i in 1 2 3 4; do
+    [ "$(wrong)" = 401 ] || fail "wrong key $i was not refused"
 done
 [ "$(state | field playing)" = false ] || fail "a wrong key played"
+[ "$(wrong)" = 401 ] || fail "wrong key 5 was not refused"
 [ "$(code_of "${auth[@]}" "$URL/api/state")" = 429 ] || fail "after five wrong keys not shut out"
 [ "$(code_of "${auth[@]}" -X POST "$URL/api/play")" = 429 ] || fail "a play after five wrong keys"
+# Only that address: ::1 is another.
+[ "$(code_of -g "${auth[@]}" "http://[::1]:$PORT/api/state")" = 200 ] || fail "::1 shut out too"
 quit_app
 echo "PASS"
